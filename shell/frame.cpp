@@ -6,12 +6,19 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 
 #include <map>
 #include <memory>
 
-QPixmap picture(const QString &file) { return QPixmap(QStringLiteral(":/assets/") + file); }
+QPixmap picture(const QString &file)
+{
+    QPixmap p;
+    if (!QPixmapCache::find(file, &p) && p.load(QStringLiteral(":/assets/") + file))
+        QPixmapCache::insert(file, p);
+    return p;
+}
 
 static QCursor pointerCursor(Pointer p)
 {
@@ -95,6 +102,13 @@ void windows::destroyAll() { registry().clear(); }
 
 void showWindow(GameWindow &w)
 {
+    // A hidden window keeps its controls and values but need not keep its
+    // screen buffer: give those back, and the window gets a new one when it
+    // shows again. Only windows hidden before this event are released, so
+    // none of them is in the middle of handling it.
+    for (auto &[name, other] : registry())
+        if (other.get() != &w && other->isHidden() && other->testAttribute(Qt::WA_WState_Created))
+            other->releaseScreenBuffer();
     w.show();
     w.raise();
     w.activateWindow();
@@ -126,7 +140,7 @@ void endProgram()
 // ---- the window ------------------------------------------------------------
 
 GameWindow::GameWindow(const QString &name, QSize size, const QString &background)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), background_(background)
 {
     setObjectName(name);
     setWindowTitle(name);
@@ -137,9 +151,11 @@ GameWindow::GameWindow(const QString &name, QSize size, const QString &backgroun
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
     setAutoFillBackground(true);
-    if (!background.isEmpty())
-        background_ = picture(background);
 }
+
+QPixmap GameWindow::background() const { return background_.isEmpty() ? QPixmap() : picture(background_); }
+
+void GameWindow::releaseScreenBuffer() { destroy(); }
 
 void GameWindow::goTo(GameWindow &target, const std::function<void()> &between)
 {
@@ -153,8 +169,8 @@ void GameWindow::goTo(const QString &target) { goTo(windows::get(target)); }
 
 void GameWindow::paintEvent(QPaintEvent *)
 {
-    if (!background_.isNull())
-        QPainter(this).drawPixmap(0, 0, background_);
+    if (!background_.isEmpty())
+        QPainter(this).drawPixmap(0, 0, picture(background_));
 }
 
 Image *GameWindow::image(const char *name, QRect place, Pointer pointer, const QString &tooltip,
@@ -207,8 +223,6 @@ Image::Image(QWidget *parent, const char *name, QRect place, Pointer pointer, co
 {
     setObjectName(name);
     setGeometry(place);
-    if (!pictureFile.isEmpty())
-        pixmap_ = picture(pictureFile);
     if (pointer != Pointer::Arrow)
         setCursor(pointerCursor(pointer));
     if (!tooltip.isEmpty())
@@ -222,10 +236,12 @@ void Image::onDrop(std::function<void(const QString &)> handler)
     setAcceptDrops(true);
 }
 
+QPixmap Image::pixmap() const { return pictureFile_.isEmpty() ? QPixmap() : picture(pictureFile_); }
+
 void Image::paintEvent(QPaintEvent *)
 {
-    if (!pixmap_.isNull())
-        QPainter(this).drawPixmap(0, 0, pixmap_);
+    if (!pictureFile_.isEmpty())
+        QPainter(this).drawPixmap(0, 0, picture(pictureFile_));
 }
 
 void Image::mousePressEvent(QMouseEvent *e)

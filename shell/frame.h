@@ -16,7 +16,9 @@ class GameWindow;
 // The four pointer icons; Arrow means the system's standard arrow.
 enum class Pointer { Arrow, Walk, Look, Talk, Take };
 
-// A picture built into the program, by its file name under assets/.
+// A picture built into the program, by its file name under assets/. Decoded
+// pictures are shared through a small cache rather than held by every hidden
+// window.
 QPixmap picture(const QString &file);
 
 // One window per name, created hidden on the first reference.
@@ -52,7 +54,9 @@ public:
     void goTo(GameWindow &target, const std::function<void()> &between = {});
     void goTo(const QString &target);
 
-    const QPixmap &background() const { return background_; }
+    QPixmap background() const;
+    // Gives back the native window and its buffer while the window is hidden.
+    void releaseScreenBuffer();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -72,7 +76,7 @@ protected:
     class Image *revealStrip(const char *name);
 
 private:
-    QPixmap background_;
+    QString background_;
 };
 
 // An image control: a picture at its own size (or none, an invisible
@@ -89,7 +93,7 @@ public:
     // Inventory items: a press starts the drag at once.
     bool draggable = false;
 
-    const QPixmap &pixmap() const { return pixmap_; }
+    QPixmap pixmap() const;
     Pointer pointer() const { return pointer_; }
     const QString &pictureFile() const { return pictureFile_; }
 
@@ -109,7 +113,6 @@ private:
     void startDrag(QPoint grab);
 
     QString pictureFile_;
-    QPixmap pixmap_;
     Pointer pointer_;
     std::function<void(const QString &)> drop_;
     bool pressed_ = false;

@@ -85,9 +85,18 @@ private slots:
         front.text->setText("něco");
         front.flaskai->hide();
         hideWindow(front);
+        // Showing another window gives back the hidden one's screen buffer...
+        showWindow(windows::get<BankHall>());
+        QVERIFY(!front.testAttribute(Qt::WA_WState_Created));
+        QVERIFY(windows::get<BankHall>().testAttribute(Qt::WA_WState_Created));
+        // ... and nothing else: it comes back as it was left, where it was.
         showWindow(front);
+        QVERIFY(front.isVisible());
+        QCOMPARE(front.pos(), QPoint(0, 0));
+        QCOMPARE(front.windowTitle(), QString("Form13"));
         QCOMPARE(front.text->text(), QString("něco"));
         QVERIFY(front.flaskai->isHidden());
+        QVERIFY(!front.typek->isHidden());
     }
 
     void showBringsAnAlreadyVisibleWindowInFront()
