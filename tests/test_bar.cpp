@@ -320,8 +320,15 @@ private slots:
         QVERIFY(page.isHidden());
         mouse::move(b, {400, 72});
         QVERIFY(b.isHidden());
+        // Walking to the map and back releases the hidden bar's native window;
+        // the focus must survive that too.
+        mouse::click("Form8", {600, 480});
+        mouse::click("Form10", {100, 100});
+        QCOMPARE(play::current(), QString("Form8"));
+        QVERIFY(!b.testAttribute(Qt::WA_WState_Created));
         mouse::move("Form8", {400, 5});
         QVERIFY(barActive());
+        QCOMPARE(b.pos(), QPoint(0, 0));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(b.Command2));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(page.isVisible());
