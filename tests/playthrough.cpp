@@ -123,6 +123,14 @@ QString current()
     return showing;
 }
 
+QString anyShowing()
+{
+    for (int n = 1; n <= 24; ++n)
+        if (GameWindow *w = windows::find(QStringLiteral("Form%1").arg(n)); w && !w->isHidden())
+            return w->objectName();
+    return {};
+}
+
 bool to(Stage stage)
 {
     newGame();

@@ -37,4 +37,7 @@ int endings();
 // The one slide or scene showing, or "" if none or several are.
 QString current();
 
+// A window of the game still showing, or "" once every window is gone.
+QString anyShowing();
+
 } // namespace play

@@ -384,9 +384,7 @@ private slots:
         mouse::move("Form8", {400, 5});
         mouse::click(bar(), {790, 30});
         QCOMPARE(play::endings(), 1);
-        for (int n = 1; n <= 24; ++n)
-            if (GameWindow *w = windows::find(QStringLiteral("Form%1").arg(n)))
-                QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        QCOMPARE(play::anyShowing(), QString());
     }
 };
 

@@ -13,13 +13,7 @@ const QString Away = "Tahni do prdele";
 void click(const char *window, QPoint p) { mouse::click(QString::fromLatin1(window), p); }
 
 // Every window that exists is hidden: the program has ended.
-bool allGone()
-{
-    for (int n = 1; n <= 24; ++n)
-        if (GameWindow *w = windows::find(QStringLiteral("Form%1").arg(n)); w && !w->isHidden())
-            return false;
-    return true;
-}
+bool allGone() { return play::anyShowing().isEmpty(); }
 } // namespace
 
 class TestEndings : public QObject {

@@ -193,9 +193,7 @@ private slots:
         showWindow("Form9");
         endProgram();
         QCOMPARE(play::endings(), 1);
-        for (int n = 1; n <= 24; ++n)
-            if (GameWindow *w = windows::find(QStringLiteral("Form%1").arg(n)))
-                QVERIFY(w->isHidden());
+        QCOMPARE(play::anyShowing(), QString());
     }
 
     void theIntroLeadsSlideBySlideToTheFirstScene()

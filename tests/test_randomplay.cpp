@@ -146,9 +146,8 @@ struct Seen {
 QString broken(Seen &seen)
 {
     if (play::endings() > 0) {
-        for (int n = 1; n <= 24; ++n)
-            if (GameWindow *w = windows::find(QStringLiteral("Form%1").arg(n)); w && w->isVisible())
-                return "after the end " + w->objectName() + " is still showing";
+        if (const QString left = play::anyShowing(); !left.isEmpty())
+            return "after the end " + left + " is still showing";
         return {};
     }
     if (play::current().isEmpty())
