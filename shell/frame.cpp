@@ -15,6 +15,8 @@
 QPixmap picture(const QString &file)
 {
     QPixmap p;
+    if (file.isEmpty())
+        return p;
     if (!QPixmapCache::find(file, &p) && p.load(QStringLiteral(":/assets/") + file))
         QPixmapCache::insert(file, p);
     return p;
@@ -153,7 +155,7 @@ GameWindow::GameWindow(const QString &name, QSize size, const QString &backgroun
     setAutoFillBackground(true);
 }
 
-QPixmap GameWindow::background() const { return background_.isEmpty() ? QPixmap() : picture(background_); }
+QPixmap GameWindow::background() const { return picture(background_); }
 
 void GameWindow::releaseScreenBuffer() { destroy(); }
 
@@ -169,8 +171,7 @@ void GameWindow::goTo(const QString &target) { goTo(windows::get(target)); }
 
 void GameWindow::paintEvent(QPaintEvent *)
 {
-    if (!background_.isEmpty())
-        QPainter(this).drawPixmap(0, 0, picture(background_));
+    QPainter(this).drawPixmap(0, 0, background());
 }
 
 Image *GameWindow::image(const char *name, QRect place, Pointer pointer, const QString &tooltip,
@@ -236,12 +237,11 @@ void Image::onDrop(std::function<void(const QString &)> handler)
     setAcceptDrops(true);
 }
 
-QPixmap Image::pixmap() const { return pictureFile_.isEmpty() ? QPixmap() : picture(pictureFile_); }
+QPixmap Image::pixmap() const { return picture(pictureFile_); }
 
 void Image::paintEvent(QPaintEvent *)
 {
-    if (!pictureFile_.isEmpty())
-        QPainter(this).drawPixmap(0, 0, picture(pictureFile_));
+    QPainter(this).drawPixmap(0, 0, pixmap());
 }
 
 void Image::mousePressEvent(QMouseEvent *e)

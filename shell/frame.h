@@ -19,6 +19,7 @@ enum class Pointer { Arrow, Walk, Look, Talk, Take };
 // A picture built into the program, by its file name under assets/. Decoded
 // pictures are shared through a small cache rather than held by every hidden
 // window.
+// No file name, no picture.
 QPixmap picture(const QString &file);
 
 // One window per name, created hidden on the first reference.
