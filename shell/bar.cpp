@@ -8,6 +8,15 @@ InventoryBar::InventoryBar()
     penize->setGeometry(710, 40, 81, 24);
     penize->setFont(gameFont(15));
     penize->setEnabled(false);
+    // Greyed, as a disabled box is, but the desktop's own disabled grey is
+    // too faint for the one number the player must read: halfway between
+    // the text and the box's background instead.
+    QPalette money = penize->palette();
+    const QColor text = money.color(QPalette::Active, QPalette::Text);
+    const QColor back = money.color(QPalette::Disabled, QPalette::Base);
+    money.setColor(QPalette::Disabled, QPalette::Text,
+                   QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2, (text.blue() + back.blue()) / 2));
+    penize->setPalette(money);
 
     Picture1 = declare(new QFrame(this));
     Picture1->setObjectName("Picture1");

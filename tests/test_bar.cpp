@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 InventoryBar &bar() { return windows::get<InventoryBar>(); }
 
@@ -109,6 +111,31 @@ private slots:
         QCOMPARE(b.Label1->text(), QString("Penize:"));
         for (Image *item : items())
             QVERIFY2(item->isHidden(), qPrintable(item->objectName()));
+    }
+
+    // Greyed as a disabled box is, but the money must stay readable: the
+    // darkest ink of the digits against the box's own background.
+    void theMoneyIsGreyedButReadable()
+    {
+        InventoryBar &b = bar();
+        b.penize->setText("350000");
+        const QImage shot = b.penize->grab().toImage();
+        const auto luminance = [](QRgb c) {
+            const auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        const double background = luminance(shot.pixel(shot.width() - 4, shot.height() / 2));
+        double ink = background;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 3; x < shot.width() / 2; ++x)
+                ink = std::min(ink, luminance(shot.pixel(x, y)));
+        QVERIFY2((background + 0.05) / (ink + 0.05) >= 3.0, qPrintable(QString::number((background + 0.05) / (ink + 0.05))));
+        // ... and still greyed: lighter than the text of an enabled box.
+        QVERIFY(b.penize->palette().color(QPalette::Disabled, QPalette::Text).lightness()
+                > b.penize->palette().color(QPalette::Active, QPalette::Text).lightness());
     }
 
     // Where controls overlap, the one listed first (or the text box, buttons
