@@ -1,11 +1,13 @@
 #include "bar.h"
 
+#include <QKeyEvent>
+
 InventoryBar::InventoryBar()
     : GameWindow(Name, {800, 75})
 {
     penize = declare(new QLineEdit(QStringLiteral("0"), this));
     penize->setObjectName("penize");
-    penize->setGeometry(710, 40, 81, 24);
+    penize->setGeometry(onScreen(QRect(710, 40, 81, 24)));
     penize->setFont(gameFont(15));
     penize->setEnabled(false);
     // Greyed, as a disabled box is, but the desktop's own disabled grey is
@@ -20,8 +22,9 @@ InventoryBar::InventoryBar()
 
     Picture1 = declare(new QFrame(this));
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(10, 10, 641, 51);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setGeometry(onScreen(QRect(10, 10, 641, 51)));
+    // Tab reaches the box; a press on it or on an item leaves the focus be.
+    Picture1->setFocusPolicy(Qt::TabFocus);
     Picture1->setAutoFillBackground(true);
     QPalette box = Picture1->palette();
     box.setColor(QPalette::Window, activeTitleTextColour());
@@ -42,7 +45,7 @@ InventoryBar::InventoryBar()
 
     Label1 = declare(new QLabel(QStringLiteral("Penize:"), this));
     Label1->setObjectName("Label1");
-    Label1->setGeometry(660, 40, 51, 21);
+    Label1->setGeometry(onScreen(QRect(660, 40, 51, 21)));
 
     Image1 = image("Image1", {0, 70, 791, 11});
     Image1->onMove = [this] { Image1_MouseMove(); };
@@ -58,6 +61,8 @@ InventoryBar::InventoryBar()
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Picture1);
+    for (QWidget *w : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2), static_cast<QWidget *>(Picture1)})
+        w->installEventFilter(this);
     // The focus waits on "Konec" for the first time the bar is active.
     Command1->setFocus();
 }
@@ -74,8 +79,27 @@ QPushButton *InventoryBar::button(const char *name, const QString &caption, QRec
 {
     auto *b = declare(new QPushButton(caption, this));
     b->setObjectName(name);
-    b->setGeometry(place);
+    b->setGeometry(onScreen(place));
     return b;
+}
+
+bool InventoryBar::eventFilter(QObject *, QEvent *e)
+{
+    // Tab and Shift+Tab move the focus, the space bar and Enter press the
+    // focused button, and no other key does anything (a push button would
+    // move the focus on the arrow keys).
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent *>(e)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false;
+    default:
+        return true;
+    }
 }
 
 void InventoryBar::Image1_MouseMove() { hideWindow(*this); }

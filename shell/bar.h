@@ -27,6 +27,9 @@ public:
     QLabel *Label1;
     Image *Image1;
 
+protected:
+    bool eventFilter(QObject *, QEvent *) override;
+
 private:
     Image *item(const char *name, QRect place, const QString &tooltip, const QString &pictureFile);
     QPushButton *button(const char *name, const QString &caption, QRect place);

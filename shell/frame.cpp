@@ -1,16 +1,24 @@
 #include "frame.h"
 
+#include "desktop.h"
+
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 QPixmap picture(const QString &file)
 {
@@ -22,14 +30,64 @@ QPixmap picture(const QString &file)
     return p;
 }
 
+// ---- the canvas on the screen -------------------------------------------------
+
+namespace {
+qreal &scale()
+{
+    static qreal s = 1;
+    return s;
+}
+} // namespace
+
+void setCanvasScale(qreal s)
+{
+    scale() = s;
+    // The toolkit's own font (buttons, "Penize:", tooltips) shrinks alike.
+    static const QFont base = QApplication::font();
+    QFont f = base;
+    if (base.pointSizeF() > 0)
+        f.setPointSizeF(base.pointSizeF() * s);
+    else
+        f.setPixelSize(std::max(1, qRound(base.pixelSize() * s)));
+    QApplication::setFont(f);
+}
+
+QRect onScreen(QRect canvas)
+{
+    // Edges are scaled rather than sizes, so that neighbours stay neighbours.
+    const auto at = [](int v) { return qRound(v * scale()); };
+    return QRect(QPoint(at(canvas.left()), at(canvas.top())),
+                 QPoint(at(canvas.left() + canvas.width()) - 1, at(canvas.top() + canvas.height()) - 1));
+}
+
+QSize onScreen(QSize canvas) { return onScreen(QRect(QPoint(0, 0), canvas)).size(); }
+
 static QCursor pointerCursor(Pointer p)
 {
     static const std::map<Pointer, const char *> files = {
         {Pointer::Walk, "walk.ico"}, {Pointer::Look, "look.ico"}, {Pointer::Talk, "talk.ico"}, {Pointer::Take, "take.ico"}};
-    static std::map<Pointer, QCursor> cache;
-    auto it = cache.find(p);
-    if (it == cache.end())
-        it = cache.emplace(p, QCursor(picture(files.at(p)), 16, 16)).first;
+    // Drawn in the screen's own pixels at the canvas scale, from the icon's
+    // nearest size at or above that, with the hot spot at the centre. The
+    // X11 platform takes the picture's pixels as they are but would not scale
+    // the hot spot, so both are given in the screen's pixels.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpr = screen ? screen->devicePixelRatio() : 1;
+    const int side = std::max(1, qRound(32 * scale() * dpr));
+    static std::map<std::pair<Pointer, int>, QCursor> cache;
+    auto it = cache.find({p, side});
+    if (it == cache.end()) {
+        QImageReader reader(QStringLiteral(":/assets/") + files.at(p));
+        QImage best;
+        for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+            const QImage image = reader.read();
+            if (best.isNull() || (best.width() < side ? image.width() > best.width()
+                                                      : image.width() >= side && image.width() < best.width()))
+                best = image;
+        }
+        const QPixmap pixmap = QPixmap::fromImage(best.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        it = cache.emplace(std::pair{p, side}, QCursor(pixmap, side / 2, side / 2)).first;
+    }
     return it->second;
 }
 
@@ -38,7 +96,7 @@ QColor activeTitleTextColour() { return Qt::white; }
 QFont gameFont(int pixelSize)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(std::max(1, qRound(pixelSize * scale())));
     f.setBold(true);
     return f;
 }
@@ -52,17 +110,35 @@ std::map<QString, std::unique_ptr<GameWindow>> &registry()
     return all;
 }
 
-// Without a window manager nothing raises a window the player clicks on; the
-// game relies on that (a click on the scene puts it in front of the bar).
+// The game's windows from the front backwards, as the game stacks them: a
+// show or a click puts a window in front of the others.
+std::vector<GameWindow *> &stacking()
+{
+    static std::vector<GameWindow *> order;
+    return order;
+}
+
+void toFront(GameWindow &w)
+{
+    auto &order = stacking();
+    order.erase(std::remove(order.begin(), order.end(), &w), order.end());
+    order.insert(order.begin(), &w);
+}
+
+// A click on a window puts it in front and makes it active; the game relies
+// on that (a click on the scene puts it in front of the bar). Without a
+// window manager nothing does it, and some window managers activate the
+// window without raising it.
 class FrontOnPress : public QObject {
 public:
     bool eventFilter(QObject *obj, QEvent *e) override
     {
         if (e->type() == QEvent::MouseButtonPress && obj->isWidgetType()) {
-            if (auto *w = qobject_cast<GameWindow *>(static_cast<QWidget *>(obj)->window());
-                w && !w->isActiveWindow()) {
+            if (auto *w = qobject_cast<GameWindow *>(static_cast<QWidget *>(obj)->window())) {
+                toFront(*w);
                 w->raise();
-                w->activateWindow();
+                if (!w->isActiveWindow())
+                    w->activateWindow();
             }
         }
         return false;
@@ -100,7 +176,11 @@ GameWindow *windows::find(const QString &name)
     return it == all.end() ? nullptr : it->second.get();
 }
 
-void windows::destroyAll() { registry().clear(); }
+void windows::destroyAll()
+{
+    stacking().clear();
+    registry().clear();
+}
 
 void showWindow(GameWindow &w)
 {
@@ -111,14 +191,35 @@ void showWindow(GameWindow &w)
     for (auto &[name, other] : registry())
         if (other.get() != &w && other->isHidden() && other->testAttribute(Qt::WA_WState_Created))
             other->releaseScreenBuffer();
+    if (w.isHidden()) {
+        // A native window made again must come back where the first one was.
+        w.move(desktop::corner());
+        desktop::prepare(w);
+    }
+    // A window manager may have minimised it; showing brings it back.
+    if (w.isMinimized())
+        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     w.show();
     w.raise();
     w.activateWindow();
+    toFront(w);
 }
 
 void showWindow(const QString &name) { showWindow(windows::get(name)); }
 
-void hideWindow(GameWindow &w) { w.hide(); }
+void hideWindow(GameWindow &w)
+{
+    const bool wasActive = QApplication::activeWindow() == &w;
+    w.hide();
+    // Left alone, the desktop might make no window active, or another
+    // program's: the game's frontmost window takes over.
+    if (wasActive)
+        for (GameWindow *other : stacking())
+            if (other->isVisible()) {
+                other->activateWindow();
+                break;
+            }
+}
 
 namespace {
 std::function<void()> &programEnd()
@@ -146,9 +247,11 @@ GameWindow::GameWindow(const QString &name, QSize size, const QString &backgroun
 {
     setObjectName(name);
     setWindowTitle(name);
-    setFixedSize(size);
-    if (auto *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().topLeft());
+    setFixedSize(onScreen(size));
+    move(desktop::corner());
+    // Tooltips show on every window of the game, not only on the active one
+    // (after a drop the bar stays active over the scene).
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
@@ -171,7 +274,27 @@ void GameWindow::goTo(const QString &target) { goTo(windows::get(target)); }
 
 void GameWindow::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, background());
+    const QPixmap picture = background();
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(0, 0), onScreen(picture.size())), picture);
+}
+
+void GameWindow::moveEvent(QMoveEvent *)
+{
+    // The player cannot move a window; if a window manager moves one anyway,
+    // it goes back to its corner.
+    if (isVisible() && pos() != desktop::corner())
+        move(desktop::corner());
+}
+
+void GameWindow::closeEvent(QCloseEvent *e)
+{
+    // The game never closes a window of its own; a close command from the
+    // desktop (Alt+F4 and the like) ends the game, as "Konec" does, rather
+    // than leave it running with no window.
+    e->ignore();
+    endProgram();
 }
 
 Image *GameWindow::image(const char *name, QRect place, Pointer pointer, const QString &tooltip,
@@ -185,7 +308,7 @@ QLabel *GameWindow::messageLabel(const char *name, int height, const QString &te
 {
     auto *label = declare(new QLabel(text, this));
     label->setObjectName(name);
-    label->setGeometry(0, 530, 801, height);
+    label->setGeometry(onScreen(QRect(0, 530, 801, height)));
     label->setFont(gameFont(16));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -202,7 +325,7 @@ QLabel *GameWindow::flagLabel(const char *name, QPoint at)
 {
     auto *label = declare(new QLabel(QStringLiteral("0"), this));
     label->setObjectName(name);
-    label->setGeometry(at.x(), at.y(), 11, 21);
+    label->setGeometry(onScreen(QRect(at.x(), at.y(), 11, 21)));
     label->hide();
     return label;
 }
@@ -223,7 +346,7 @@ Image::Image(QWidget *parent, const char *name, QRect place, Pointer pointer, co
     : QWidget(parent), pictureFile_(pictureFile), pointer_(pointer)
 {
     setObjectName(name);
-    setGeometry(place);
+    setGeometry(onScreen(place));
     if (pointer != Pointer::Arrow)
         setCursor(pointerCursor(pointer));
     if (!tooltip.isEmpty())
@@ -241,7 +364,9 @@ QPixmap Image::pixmap() const { return picture(pictureFile_); }
 
 void Image::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, pixmap());
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), pixmap());
 }
 
 void Image::mousePressEvent(QMouseEvent *e)
@@ -288,15 +413,62 @@ void Image::dropEvent(QDropEvent *e)
     drop_(QString::fromUtf8(e->mimeData()->data(DragFormat)));
 }
 
+namespace {
+// What the game's drag asks beyond Qt's drag loop, for as long as a drag
+// lasts: only the primary button's release ends it, with its drop (Qt's loop
+// would also end it on another button and cancel it on Escape), no key or
+// other button does anything, and only the outline covers what lies below.
+class DragLoop : public QObject {
+public:
+    explicit DragLoop(const QRegion &outline)
+        : outline_(outline)
+    {
+        qApp->installEventFilter(this);
+        // Qt's loop puts its own filter in front of ours once it runs;
+        // installing ours once more puts it back in front.
+        QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+    }
+
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+            // The window that carries the drag picture. Without a compositing
+            // manager Qt paints it whole, clear parts included.
+            if (auto *w = qobject_cast<QWindow *>(obj); w && w->flags().testFlag(Qt::WindowTransparentForInput))
+                w->setMask(outline_);
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseButtonRelease:
+            return static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QRegion outline_;
+};
+} // namespace
+
 void Image::startDrag(QPoint grab)
 {
-    // The item stays where it is; an outline of its size follows the pointer.
+    // The item stays where it is; an outline of its size follows the pointer:
+    // black dashes on white, which show on dark and light scenes alike.
     QPixmap outline(size());
     outline.fill(Qt::transparent);
     {
         QPainter p(&outline);
+        const QRect edge = outline.rect().adjusted(0, 0, -1, -1);
+        p.setPen(Qt::white);
+        p.drawRect(edge);
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.drawRect(outline.rect().adjusted(0, 0, -1, -1));
+        p.drawRect(edge);
     }
     auto *mime = new QMimeData;
     mime->setData(DragFormat, objectName().toUtf8());
@@ -304,5 +476,6 @@ void Image::startDrag(QPoint grab)
     drag->setMimeData(mime);
     drag->setPixmap(outline);
     drag->setHotSpot(grab);
+    DragLoop loop(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1)));
     drag->exec(Qt::MoveAction);
 }

@@ -22,6 +22,14 @@ enum class Pointer { Arrow, Walk, Look, Talk, Take };
 // No file name, no picture.
 QPixmap picture(const QString &file);
 
+// The canvas on the screen: a canvas pixel takes this many of the screen's
+// pixels (as Qt counts them), 1 unless the screen is too small for the game.
+// Set once at the start, before the first window is made.
+void setCanvasScale(qreal scale);
+// A place or a size of the canvas, on the screen.
+QRect onScreen(QRect canvas);
+QSize onScreen(QSize canvas);
+
 // One window per name, created hidden on the first reference.
 namespace windows {
 // The window of that name, created hidden with its initial values if nothing
@@ -61,6 +69,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void moveEvent(QMoveEvent *) override;
+    void closeEvent(QCloseEvent *) override;
 
     // Children are declared in layout order; each new one goes below those
     // declared before it, so the first listed lies on top.

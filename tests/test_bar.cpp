@@ -307,6 +307,10 @@ private slots:
         QTest::newRow("item box, Return") << 2 << int(Qt::Key_Return) << 0 << false << false;
         QTest::newRow("item box, space") << 2 << int(Qt::Key_Space) << 0 << false << false;
         QTest::newRow("item box, Escape") << 2 << int(Qt::Key_Escape) << 0 << false << false;
+        // Arrow keys neither press nor move the focus (checked below).
+        for (int from = 0; from < 3; ++from)
+            for (auto [key, name] : {std::pair{Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}})
+                QTest::addRow("%s from %d", name, from) << from << int(key) << 0 << false << false;
     }
     void keysPressOnlyTheFocusedButton()
     {
@@ -329,6 +333,34 @@ private slots:
         QCOMPARE(page && page->isVisible(), info);
         if (!ends)
             QVERIFY(b.isVisible() && windows::get("Form8").isVisible());
+        if (!ends && !info)
+            QCOMPARE(QApplication::focusWidget(), focus[tabs]);
+    }
+
+    // Pressing on the item box or on an item (which starts a drag) leaves the
+    // keyboard where it was: Enter still presses the focused button.
+    void aPressOnTheBoxOrAnItemKeepsTheFocus_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::newRow("empty box") << QPoint(400, 30);
+        QTest::newRow("the butt") << QPoint(28, 24);
+        QTest::newRow("the licence") << QPoint(90, 20);
+    }
+    void aPressOnTheBoxOrAnItemKeepsTheFocus()
+    {
+        QFETCH(QPoint, press);
+        QVERIFY(play::to(play::Stage::LicenceFound));
+        InventoryBar &b = bar();
+        b.flaska->hide();
+        b.vajgl->show();
+        mouse::move("Form13", {400, 5});
+        QVERIFY(barActive());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(b.Command1));
+        // Through the window system, as only a real press hands out click focus.
+        QTest::mouseClick(b.windowHandle(), Qt::LeftButton, {}, press);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(b.Command1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(play::endings(), 1);
     }
 
     // The focus stays where it was last, and a click takes it to its button.

@@ -4,9 +4,15 @@
 #include "scenes/bankfront.h"
 #include "scenes/bankhall.h"
 #include "sequences/slides.h"
+#include "scenes/firstscene.h"
 #include "shell/bar.h"
+#include "shell/desktop.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
+
+#include <cmath>
 
 namespace {
 // A window of the frame with a hotspot under a handler-less picture, for the
@@ -194,6 +200,138 @@ private slots:
         endProgram();
         QCOMPARE(play::endings(), 1);
         QCOMPARE(play::anyShowing(), QString());
+    }
+
+    // A close command from the desktop (Alt+F4 and the like) on any window
+    // ends the game as "Konec" does, rather than leave it running unseen.
+    void aCloseCommandEndsTheGame_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("scene") << "Form8";
+        QTest::newRow("bar") << "Form9";
+        QTest::newRow("info screen") << "Form24";
+    }
+    void aCloseCommandEndsTheGame()
+    {
+        QFETCH(QString, window);
+        QVERIFY(play::to(play::Stage::FirstScene));
+        showWindow(window);
+        QVERIFY(!windows::get(window).close());
+        QCOMPARE(play::endings(), 1);
+        QCOMPARE(play::anyShowing(), QString());
+    }
+
+    // When the window hidden was the active one, the game's frontmost window
+    // left takes over; hiding one that was not active changes nothing.
+    void hidingTheActiveWindowHandsOverToTheFrontmostLeft()
+    {
+        const auto active = [](const char *name) {
+            return QTest::qWaitFor([name] { return QApplication::activeWindow() == &windows::get(name); });
+        };
+        QVERIFY(play::to(play::Stage::FirstScene));
+        mouse::move("Form8", {400, 5});
+        QVERIFY(active("Form9"));
+        mouse::click("Form9", {690, 20}); // info
+        QVERIFY(active("Form24"));
+        mouse::click("Form24", {400, 300});
+        QVERIFY(active("Form9"));
+        mouse::move("Form9", {400, 72}); // the hide strip
+        QVERIFY(active("Form8"));
+        showWindow("Form9");
+        mouse::click("Form8", {500, 200}); // the scene in front of the bar
+        QVERIFY(active("Form8"));
+        hideWindow(windows::get("Form9"));
+        QVERIFY(active("Form8"));
+    }
+
+    // A window manager may minimise a window; showing it brings it back.
+    void showBringsBackAMinimisedBar()
+    {
+        QVERIFY(play::to(play::Stage::FirstScene));
+        InventoryBar &bar = windows::get<InventoryBar>();
+        mouse::move("Form8", {400, 5});
+        bar.setWindowState(Qt::WindowMinimized);
+        QVERIFY(bar.isMinimized());
+        mouse::move("Form8", {400, 300});
+        mouse::move("Form8", {400, 5});
+        QVERIFY(!bar.isMinimized() && bar.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&bar));
+    }
+
+    // Only a screen too small for 800 x 600 shrinks the game, by the largest
+    // step that fits, keeping 800 x 600 whole pixels.
+    void theGameShrinksOnlyToFitASmallScreen_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("large") << QSize(1024, 768) << 1.0;
+        QTest::newRow("just fits") << QSize(800, 600) << 1.0;
+        QTest::newRow("640 x 480") << QSize(640, 480) << 0.8;
+        QTest::newRow("under a top panel") << QSize(800, 574) << 0.955;
+        QTest::newRow("one pixel short") << QSize(800, 599) << 0.995;
+        QTest::newRow("wide but low") << QSize(1280, 500) << 0.83;
+        QTest::newRow("narrow but tall") << QSize(500, 1000) << 0.625;
+    }
+    void theGameShrinksOnlyToFitASmallScreen()
+    {
+        QFETCH(QSize, area);
+        QFETCH(double, scale);
+        const qreal s = desktop::fitScale(area);
+        QCOMPARE(s, scale);
+        QVERIFY(800 * s <= area.width() && 600 * s <= area.height());
+        QCOMPARE(800 * s, std::round(800 * s));
+        QCOMPARE(600 * s, std::round(600 * s));
+    }
+
+    // Shrunk, every window, control, picture and font shrinks alike, and the
+    // player's clicks and moves land where they would at full size.
+    void aShrunkGamePlaysAlike()
+    {
+        const auto restore = qScopeGuard([] {
+            setCanvasScale(1);
+            play::newGame();
+        });
+        setCanvasScale(0.8);
+        play::newGame();
+        const auto at = [](int x, int y) { return QPoint(qRound(x * 0.8), qRound(y * 0.8)); };
+        QCOMPARE(windows::get("Form1").size(), QSize(640, 480));
+        for (int n = 1; n <= 7; ++n)
+            mouse::click(QStringLiteral("Form%1").arg(n), at(400, 300));
+        QCOMPARE(play::current(), QString("Form8"));
+        GameWindow &scene = windows::get("Form8");
+        const QImage shot = scene.grab().toImage();
+        const QImage picture = scene.background().toImage();
+        for (QPoint p : {QPoint(130, 440), QPoint(600, 360)}) {
+            const QColor want = picture.pixelColor(p);
+            const QColor got = shot.pixelColor(at(p.x(), p.y()));
+            QVERIFY2(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) + std::abs(got.blue() - want.blue()) < 40,
+                     qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+        }
+        QCOMPARE(QFontInfo(static_cast<FirstScene &>(scene).text->font()).pixelSize(), 13);
+
+        mouse::click(scene, at(310, 380)); // the butt
+        InventoryBar &bar = windows::get<InventoryBar>();
+        QVERIFY(!bar.vajgl->isHidden());
+        mouse::move(scene, at(400, 5));
+        QVERIFY(bar.isVisible());
+        QCOMPARE(bar.size(), QSize(640, 60));
+        QCOMPARE(mouse::at(bar, at(28, 24)), static_cast<QWidget *>(bar.vajgl));
+        QCOMPARE(mouse::at(bar, at(760, 20)), static_cast<QWidget *>(bar.Command1));
+        mouse::move(bar, at(400, 72));
+        QVERIFY(bar.isHidden());
+    }
+
+    // The buttons, "Penize:" and the tooltips use the toolkit's font, which
+    // must be a proportional one; the message labels use Arial or its metric
+    // twin, bold.
+    void theFontsAreTheIntendedOnes()
+    {
+        QVERIFY(!QFontInfo(windows::get<InventoryBar>().Command1->font()).fixedPitch());
+        QVERIFY(!QFontInfo(QToolTip::font()).fixedPitch());
+        const QFontInfo message(windows::get<FirstScene>().text->font());
+        QVERIFY2(message.family() == "Arial" || message.family() == "Liberation Sans", qPrintable(message.family()));
+        QVERIFY(message.bold());
+        QCOMPARE(message.pixelSize(), 16);
     }
 
     void theIntroLeadsSlideBySlideToTheFirstScene()
