@@ -31,7 +31,7 @@ qreal desktop::fitScale(QSize area)
 {
     if (area.width() >= 800 && area.height() >= 600)
         return 1;
-    return std::min(area.width() / 4, area.height() / 3) / 200.0;
+    return std::max(1, std::min(area.width() / 4, area.height() / 3)) / 200.0;
 }
 
 qreal desktop::fitScale()

@@ -1,6 +1,7 @@
-// What the game tells the desktop about its windows beyond Qt's window flags.
-// On X11 the window manager reads it from properties of each window; on any
-// other platform there is nothing to tell.
+// The desktop the game runs on: whether there is one, where the windows lie
+// and how big they may be, and what the game tells the window manager about
+// them beyond Qt's window flags (X11 properties of each window; on any other
+// platform there is nothing to tell).
 #pragma once
 
 #include <QPoint>
