@@ -52,17 +52,19 @@ InventoryBar::InventoryBar()
 
     // Text box, buttons and picture box lie above the images and labels,
     // among themselves still in layout order.
-    for (QWidget *w : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
-                       static_cast<QWidget *>(Picture1), static_cast<QWidget *>(penize)})
+    for (QWidget *w : QList<QWidget *>{Command1, Command2, Picture1, penize})
         w->raise();
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Picture1);
-    for (QWidget *w : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2), static_cast<QWidget *>(Picture1)})
-        w->installEventFilter(this);
+    // The controls that take the keyboard focus, in their tab order.
+    const QList<QWidget *> focusable{Command1, Command2, Picture1};
+    for (qsizetype i = 0; i < focusable.size(); ++i) {
+        if (i > 0)
+            setTabOrder(focusable[i - 1], focusable[i]);
+        focusable[i]->installEventFilter(this);
+    }
     // The focus waits on "Konec" for the first time the bar is active.
     Command1->setFocus();
 }

@@ -42,9 +42,12 @@ qreal &scale()
 
 void setCanvasScale(qreal s)
 {
+    // At the full size nothing changes, the desktop's fonts included.
+    static const QFont base = QApplication::font();
+    if (s == scale())
+        return;
     scale() = s;
     // The toolkit's own font (buttons, "Penize:", tooltips) shrinks alike.
-    static const QFont base = QApplication::font();
     QFont f = base;
     if (base.pointSizeF() > 0)
         f.setPointSizeF(base.pointSizeF() * s);
@@ -62,6 +65,14 @@ QRect onScreen(QRect canvas)
 }
 
 QSize onScreen(QSize canvas) { return onScreen(QRect(QPoint(0, 0), canvas)).size(); }
+
+// A picture at its own size on the canvas, from the top-left corner.
+static void drawPicture(QPainter &p, const QPixmap &picture)
+{
+    if (scale() != 1)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(0, 0), onScreen(picture.size())), picture);
+}
 
 static QCursor pointerCursor(Pointer p)
 {
@@ -192,7 +203,8 @@ void showWindow(GameWindow &w)
         if (other.get() != &w && other->isHidden() && other->testAttribute(Qt::WA_WState_Created))
             other->releaseScreenBuffer();
     if (w.isHidden()) {
-        // A native window made again must come back where the first one was.
+        // At the corner before every show: a native window made again must
+        // come back where the first one was.
         w.move(desktop::corner());
         desktop::prepare(w);
     }
@@ -248,7 +260,6 @@ GameWindow::GameWindow(const QString &name, QSize size, const QString &backgroun
     setObjectName(name);
     setWindowTitle(name);
     setFixedSize(onScreen(size));
-    move(desktop::corner());
     // Tooltips show on every window of the game, not only on the active one
     // (after a drop the bar stays active over the scene).
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -276,8 +287,7 @@ void GameWindow::paintEvent(QPaintEvent *)
 {
     const QPixmap picture = background();
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint(0, 0), onScreen(picture.size())), picture);
+    drawPicture(p, picture);
 }
 
 void GameWindow::moveEvent(QMoveEvent *)
@@ -365,8 +375,7 @@ QPixmap Image::pixmap() const { return picture(pictureFile_); }
 void Image::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), pixmap());
+    drawPicture(p, pixmap());
 }
 
 void Image::mousePressEvent(QMouseEvent *e)
@@ -418,14 +427,16 @@ namespace {
 // lasts: only the primary button's release ends it, with its drop (Qt's loop
 // would also end it on another button and cancel it on Escape), no key or
 // other button does anything, and only the outline covers what lies below.
-class DragLoop : public QObject {
+class DragRules : public QObject {
 public:
-    explicit DragLoop(const QRegion &outline)
+    explicit DragRules(const QRegion &outline)
         : outline_(outline)
     {
         qApp->installEventFilter(this);
         // Qt's loop puts its own filter in front of ours once it runs;
-        // installing ours once more puts it back in front.
+        // installing ours once more puts it back in front. This leans on how
+        // Qt runs its drag; the real-desktop test drags with Escape and the
+        // other button pressed midway, and with the scene behind the outline.
         QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
     }
 
@@ -476,6 +487,6 @@ void Image::startDrag(QPoint grab)
     drag->setMimeData(mime);
     drag->setPixmap(outline);
     drag->setHotSpot(grab);
-    DragLoop loop(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1)));
+    DragRules rules(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1)));
     drag->exec(Qt::MoveAction);
 }

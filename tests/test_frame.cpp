@@ -3,8 +3,8 @@
 #include "playthrough.h"
 #include "scenes/bankfront.h"
 #include "scenes/bankhall.h"
-#include "sequences/slides.h"
 #include "scenes/firstscene.h"
+#include "sequences/slides.h"
 #include "shell/bar.h"
 #include "shell/desktop.h"
 
@@ -271,6 +271,7 @@ private slots:
         QTest::newRow("one pixel short") << QSize(800, 599) << 0.995;
         QTest::newRow("wide but low") << QSize(1280, 500) << 0.83;
         QTest::newRow("narrow but tall") << QSize(500, 1000) << 0.625;
+        QTest::newRow("next to nothing") << QSize(2, 1) << 0.005;
     }
     void theGameShrinksOnlyToFitASmallScreen()
     {
@@ -278,7 +279,8 @@ private slots:
         QFETCH(double, scale);
         const qreal s = desktop::fitScale(area);
         QCOMPARE(s, scale);
-        QVERIFY(800 * s <= area.width() && 600 * s <= area.height());
+        // (Under 4 x 3 pixels nothing fits; the smallest step is what there is.)
+        QVERIFY((800 * s <= area.width() && 600 * s <= area.height()) || s == 0.005);
         QCOMPARE(800 * s, std::round(800 * s));
         QCOMPARE(600 * s, std::round(600 * s));
     }
@@ -291,6 +293,7 @@ private slots:
             setCanvasScale(1);
             play::newGame();
         });
+        const qreal buttonFont = QApplication::font().pointSizeF();
         setCanvasScale(0.8);
         play::newGame();
         const auto at = [](int x, int y) { return QPoint(qRound(x * 0.8), qRound(y * 0.8)); };
@@ -308,6 +311,9 @@ private slots:
                      qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
         }
         QCOMPARE(QFontInfo(static_cast<FirstScene &>(scene).text->font()).pixelSize(), 13);
+        const QCursor pointer = static_cast<FirstScene &>(scene).Image6->cursor();
+        QCOMPARE(pointer.pixmap().size(), QSize(26, 26));
+        QCOMPARE(pointer.hotSpot(), QPoint(13, 13));
 
         mouse::click(scene, at(310, 380)); // the butt
         InventoryBar &bar = windows::get<InventoryBar>();
@@ -317,6 +323,7 @@ private slots:
         QCOMPARE(bar.size(), QSize(640, 60));
         QCOMPARE(mouse::at(bar, at(28, 24)), static_cast<QWidget *>(bar.vajgl));
         QCOMPARE(mouse::at(bar, at(760, 20)), static_cast<QWidget *>(bar.Command1));
+        QCOMPARE(bar.Command1->font().pointSizeF(), buttonFont * 0.8);
         mouse::move(bar, at(400, 72));
         QVERIFY(bar.isHidden());
     }
