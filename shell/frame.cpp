@@ -7,7 +7,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QIcon>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmapCache>
@@ -88,15 +88,9 @@ static QCursor pointerCursor(Pointer p)
     static std::map<std::pair<Pointer, int>, QCursor> cache;
     auto it = cache.find({p, side});
     if (it == cache.end()) {
-        QImageReader reader(QStringLiteral(":/assets/") + files.at(p));
-        QImage best;
-        for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-            const QImage image = reader.read();
-            if (best.isNull() || (best.width() < side ? image.width() > best.width()
-                                                      : image.width() >= side && image.width() < best.width()))
-                best = image;
-        }
-        const QPixmap pixmap = QPixmap::fromImage(best.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmap pixmap = QIcon(QStringLiteral(":/assets/") + files.at(p)).pixmap(QSize(side, side), 1.0);
+        if (pixmap.width() != side) // an icon never grows by itself
+            pixmap = pixmap.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         it = cache.emplace(std::pair{p, side}, QCursor(pixmap, side / 2, side / 2)).first;
     }
     return it->second;
